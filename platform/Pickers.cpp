@@ -44,8 +44,10 @@ void selectStyle(const QFontDialog& picker, const QFont& wanted) {
     const QStringList styles = QFontDatabase::styles(face);
     const auto nearest = std::min_element(styles.begin(), styles.end(), [&](auto& left, auto& right) {
         const auto distance = [&](const QString& style) {
-            return std::tuple(QFontDatabase::italic(face, style) != wanted.italic(),
-                              std::abs(QFontDatabase::weight(face, style) - wanted.weight()), style.size());
+            // Not QFontDatabase::italic(), which is false for an oblique style.
+            const QFont font = QFontDatabase::font(face, style, wanted.pointSize());
+            return std::tuple(font.italic() != wanted.italic(), font.bold() != wanted.bold(),
+                              std::abs(font.weight() - wanted.weight()), style.size());
         };
         return distance(left) < distance(right);
     });

@@ -8,11 +8,14 @@
 #include "platform/RichTextBox.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QWheelEvent>
+#include <qdrawutil.h>
 
 namespace velistra {
 namespace {
@@ -59,6 +62,60 @@ protected:
     }
 };
 
+class OptionWidget : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    // Qt's own button takes a click only on its circle and caption.
+    [[nodiscard]] bool hitButton(const QPoint& point) const override { return rect().contains(point); }
+
+    // Qt looks for a button whose centre lies to that side, which in a column depends on the widths.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
+            QKeyEvent vertical(event->type(), event->key() == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down,
+                               event->modifiers());
+            QRadioButton::keyPressEvent(&vertical);
+        } else {
+            QRadioButton::keyPressEvent(event);
+        }
+    }
+};
+
+/// Has a face of exactly its own colour. Qt's style would pale and shade it, and tint it for the focus.
+class GraphicalButtonWidget : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        const QColor color = palette().button().color();
+        const QBrush face = isDown() ? color.darker(120) : color;
+        qDrawPlainRect(&painter, rect(), color.darker(250));
+        qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), QPalette(color), isDown(), 2, &face);
+
+        const int shift = isDown() ? 1 : 0;
+        painter.setPen(QPen(palette().buttonText(), 1, Qt::DotLine));
+        painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, text());
+        if (hasFocus()) {
+            painter.drawRect(QRectF(rect()).adjusted(5.5, 5.5, -5.5, -5.5));
+        }
+    }
+};
+
+class RichTextWidget : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    // With Ctrl held, Qt would zoom a read-only text.
+    void wheelEvent(QWheelEvent* event) override {
+        event->setModifiers(event->modifiers() & ~Qt::ControlModifier);
+        QTextEdit::wheelEvent(event);
+    }
+};
+
 /// Makes the widget of each kind of control.
 struct WidgetFactory {
     QRect bounds;
@@ -95,17 +152,19 @@ struct WidgetFactory {
     }
 
     QWidget* operator()(const OptionButtonProperties& option) const {
-        auto* widget = place<QRadioButton>(QString::fromStdString(option.Caption));
+        auto* widget = place<OptionWidget>(QString::fromStdString(option.Caption));
         widget->setAutoFillBackground(true);
         setColors(*widget, option.ForeColor, option.BackColor);
         return widget;
     }
 
     QWidget* operator()(const CommandButtonProperties& button) const {
-        auto* widget = place<QPushButton>(QString::fromStdString(button.Caption));
+        const QString caption = QString::fromStdString(button.Caption);
+        const bool graphical = button.Style == ButtonStyle::Graphical;
+        QPushButton* widget = graphical ? place<GraphicalButtonWidget>(caption) : place<QPushButton>(caption);
         widget->setFont(toQFont(button.Font));
         widget->setAutoDefault(true); // Enter presses it while it has the focus
-        if (button.Style == ButtonStyle::Graphical) {
+        if (graphical) {
             setColors(*widget, colors::WindowText, button.BackColor);
         }
         QObject::connect(widget, &QPushButton::clicked, widget, bindHandler(button.Click, form));
@@ -129,7 +188,7 @@ struct WidgetFactory {
         font.Name = text.face.toStdString();
         font.Size = text.size;
 
-        auto* widget = place<QTextEdit>();
+        auto* widget = place<RichTextWidget>();
         // A view that overhangs its container would lose part of its scroll bar and last line.
         widget->setGeometry(bounds & container.rect());
         widget->setFrameShape(QFrame::NoFrame);

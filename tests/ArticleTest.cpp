@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QListView>
 #include <QPushButton>
@@ -125,6 +126,20 @@ TEST_F(Articles, TextCanBeSelectedAndCopiedButNotChanged) {
     EXPECT_EQ(view.toPlainText(), text);
 }
 
+TEST_F(Articles, TheWheelOnlyScrollsWithOrWithoutCtrl) {
+    QTextEdit& view = viewOf(open("Form25"));
+    const auto scrolledByANotch = [&](Qt::KeyboardModifiers keys) {
+        const int before = view.verticalScrollBar()->value();
+        QWheelEvent notch({}, {}, {}, {0, -120}, Qt::NoButton, keys, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &notch);
+        return view.verticalScrollBar()->value() - before;
+    };
+    const int step = scrolledByANotch(Qt::NoModifier);
+    EXPECT_GT(step, 0);
+    EXPECT_EQ(scrolledByANotch(Qt::ControlModifier), step);
+    EXPECT_EQ(lookAt(view, 0), plainLook());
+}
+
 TEST_F(Articles, FaceAndStylesGoToAllTheTextButSizeAndColourToTheSelection) {
     QWidget& window = open("Form5");
     QTextEdit& view = viewOf(window);
@@ -179,12 +194,27 @@ TEST_F(Articles, ACancelledOrUntouchedPickerChangesNothing) {
     }
 }
 
+TEST_F(Articles, AnUntouchedFontPickerKeepsEveryInstalledFaceAndStyle) {
+    QWidget& window = open("Form6");
+    viewOf(window).selectAll();
+    for (const QString& face : QFontDatabase::families()) {
+        for (const QString& style : QFontDatabase::styles(face)) {
+            pickFont(window, {face, style});
+            const QString chosen = lookAt(viewOf(window), 0);
+            pickFont(window, {});
+            EXPECT_EQ(lookAt(viewOf(window), 0), chosen) << style.toStdString();
+        }
+    }
+}
+
 TEST_F(Articles, ChoosingAFaceWhoseStylesHaveOtherNamesKeepsTheStyle) {
     QWidget& window = open("Form5");
     pickFont(window, {"DejaVu Sans"});
     EXPECT_EQ(lookAt(viewOf(window), 0), "DejaVu Sans 10 #000000");
     pickFont(window, {"Bold", "Liberation Sans"});
     EXPECT_EQ(lookAt(viewOf(window), 0), "Liberation Sans 10 #000000 bold");
+    pickFont(window, {"Italic", "DejaVu Sans"});
+    EXPECT_EQ(lookAt(viewOf(window), 0), "DejaVu Sans 10 #000000 italic");
 }
 
 TEST_F(Articles, PickersRememberTheirValuesUntilTheWindowCloses) {

@@ -13,8 +13,16 @@ using Quiz = Program;
 
 constexpr int answerKey[] = {2, 4, 9, 11, 13, 18, 20, 22, 27, 28};
 
+QRadioButton& optionOf(const QWidget& window, int number) {
+    return find<QRadioButton>(window, "Option" + QString::number(number));
+}
+
+/// Clicks the far end of the option's row, well past its caption.
 void selectOption(const QWidget& window, int number) {
-    find<QRadioButton>(window, "Option" + QString::number(number)).click();
+    const QRadioButton& option = optionOf(window, number);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                      option.mapTo(&window, QPoint(option.width() - 1, option.height() / 2)));
+    EXPECT_TRUE(option.isChecked()) << number;
 }
 
 QString askVerdict(QWidget& window) {
@@ -88,9 +96,41 @@ TEST_F(Quiz, CanBeTakenWithTheKeyboardAlone) {
     EXPECT_TRUE(takeMessage(window, "итоги").contains("на 10 "));
 }
 
+TEST_F(Quiz, ArrowsStepThroughAQuestionAndStopAtItsEnds) {
+    const QWidget& window = open("Form43");
+    const std::pair<Qt::Key, int> steps[] = {
+        {Qt::Key_Left, 0}, {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 2}, {Qt::Key_Down, 2},
+        {Qt::Key_Left, 1}, {Qt::Key_Left, 0},  {Qt::Key_Up, 0},    {Qt::Key_Down, 1},  {Qt::Key_Up, 0},
+    };
+    for (int first = 1; first <= 30; first += 3) {
+        press(Qt::Key_Tab);
+        press(Qt::Key_Space);
+        for (const auto& [key, offset] : steps) {
+            press(key);
+            const QRadioButton& expected = optionOf(window, first + offset);
+            ASSERT_TRUE(expected.hasFocus() && expected.isChecked()) << first + offset;
+        }
+    }
+}
+
+TEST_F(Quiz, TheButtonIsPureGreenAndShowsFocusAndPress) {
+    auto& button = find<QPushButton>(open("Form43"), "Command1");
+    const QImage focused = button.grab().toImage();
+    button.setDown(true);
+    EXPECT_NE(button.grab().toImage(), focused);
+    button.setDown(false);
+    press(Qt::Key_Tab);
+    const QImage unfocused = button.grab().toImage();
+    EXPECT_NE(unfocused, focused);
+
+    for (const QPoint point : {QPoint(10, 10), QPoint(278, 30)}) {
+        EXPECT_EQ(focused.pixelColor(point).name(), "#00ff00");
+        EXPECT_EQ(unfocused.pixelColor(point).name(), "#00ff00");
+    }
+}
+
 TEST_F(Quiz, AScreenReaderFindsTheQuestionFromItsOption) {
-    const QAccessibleInterface* option =
-        QAccessible::queryAccessibleInterface(&find<QRadioButton>(open("Form43"), "Option18"));
+    const QAccessibleInterface* option = QAccessible::queryAccessibleInterface(&optionOf(open("Form43"), 18));
     EXPECT_EQ(option->text(QAccessible::Name), "Крит");
     EXPECT_EQ(option->parent()->text(QAccessible::Name), "Вопрос №6");
     EXPECT_EQ(option->parent()->text(QAccessible::Description), "Крупнейший остров Греции.");
