@@ -46,8 +46,8 @@ FormProperties articleWindow(const ArticleEntry& entry) {
         .Kind =
             RichTextBoxProperties{
                 .BackColor = colors::PaleGreen,
-                .Font = {.Name = faces::Serif, .Size = 9.75},
                 .TextRTF = rtf(entry.form),
+                .Font = {.Name = faces::Serif, .Size = 9.75},
             },
     };
     const MenuProperties formatting{

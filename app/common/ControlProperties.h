@@ -68,9 +68,11 @@ struct ImageProperties {
 
 struct RichTextBoxProperties {
     OLE_COLOR BackColor = colors::White;
-    /// The document's own face and size take precedence over this font's.
-    StdFont Font;
     ArticleDocument TextRTF;
+    /// The document's own face and size take precedence over this font's.
+    /// Keep it last: if a later initialiser throws, GCC 12 destroys the font's name twice, and it
+    /// warns of that when optimising.
+    StdFont Font;
 };
 
 /// What the font picker starts with. The control is invisible and has no bounds.
