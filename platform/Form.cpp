@@ -24,8 +24,7 @@ void Form::show() {
 }
 
 void Form::load() {
-    // The window is still handling its close event, so it cannot be deleted at once.
-    const auto unload = [this] { window_.release()->deleteLater(); };
+    const auto unload = [this] { deleteClosedWindow(*window_.release()); };
     try {
         window_ = std::make_unique<FormWindow>(description_, *this, unload);
     } catch (const LoadError& error) {

@@ -168,6 +168,14 @@ class Desktop:
         self.button(False, number)
         self.wait_idle(window)
 
+    def start_drag(self, window, x, y):
+        """Presses the button and pulls until the program starts its first drag. The button stays down."""
+        self.move(window, x, y)
+        self.button(True)
+        self.move(window, x + 30, y)
+        wait_for(lambda: self.x.get_selection_owner(self.x.get_atom("XdndSelection")), "a drag to start")
+        self.wait_idle(window)
+
     def press(self, *chords):
         """Each chord is a key's name, or several joined by +."""
         for chord in chords:

@@ -19,6 +19,9 @@ CUISINE = (0, 8, 1)
 QUIZ, FLAGS, ALPHABET, ABOUT, AUTHOR = ((1, position) for position in range(5))
 BACKGROUND = (0, 0)
 
+# Places in the colour picker.
+BASIC_RED, SAMPLE = (53, 115), (276, 300)
+
 # One command for each of the 47 windows: (0, 3, 0, 1) is left out, being a second way to (0, 2, 2).
 EVERY_WINDOW = [
     GENERAL_FACTS, (0, 3, 0, 0), (0, 3, 0, 2), *((0, 3, item) for item in range(1, 9)),
@@ -99,6 +102,58 @@ class Lifecycle(DesktopTest):
             desktop.close(article)
         self.assert_ends_with(0)
         self.assertEqual(list(desktop.home.rglob("*")), [])
+
+
+class Drags(DesktopTest):
+    def setUp(self):
+        super().setUp()
+        # The sanitizers do not see into Qt, so have glibc spoil freed memory; it spares what it caches.
+        self.desktop.environment["GLIBC_TUNABLES"] = "glibc.malloc.perturb=165:glibc.malloc.tcache_count=0"
+
+    def drag_text(self, article):
+        self.desktop.press("Control_L+a")
+        self.desktop.start_drag(article, 100, 60)
+        return article
+
+    def drag_colour(self, article):
+        picker = self.open(BACKGROUND, article)
+        self.desktop.start_drag(picker, *BASIC_RED)
+        return picker
+
+    def test_closing_a_window_ends_its_drag_and_nothing_else(self):
+        desktop = self.desktop
+        for drag, main_stays in [(self.drag_text, True), (self.drag_text, False), (self.drag_colour, True)]:
+            with self.subTest(drag.__name__, main_stays=main_stays):
+                self.start()
+                article = self.open(CLIMATE)
+                if not main_stays:
+                    desktop.close(self.main)
+                    desktop.activate(article)
+                before = desktop.windows()
+
+                source = drag(article)
+                desktop.press("Alt_L+F4")
+                desktop.wait_gone(source)
+                desktop.button(False)
+
+                if main_stays:
+                    desktop.close(self.open(ABOUT))
+                self.assertCountEqual(desktop.windows(), set(before) - {source})
+                if source != article:
+                    self.wait_colour(article, 2, 100, PALE_GREEN)
+                for window in desktop.windows():
+                    desktop.close(window)
+                self.assert_ends_with(0)
+
+    def test_a_drag_outlives_the_closing_of_another_window(self):
+        desktop = self.desktop
+        self.start()
+        picker = self.drag_colour(self.open(CLIMATE))
+        desktop.close(self.main)
+        desktop.move(picker, *SAMPLE)
+        desktop.wait_idle(picker)
+        desktop.button(False)
+        self.wait_colour(picker, *SAMPLE, 0xFF0000)
 
 
 class Games(DesktopTest):
